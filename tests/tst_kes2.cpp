@@ -263,6 +263,9 @@ private slots:
         QVERIFY(f.click("kes2", "Command2"));
         QCOMPARE(f.platform.printDialogs, 1);
         QVERIFY(QFile::exists(pdf));
+        QCOMPARE(f.forms().openScreens(), QStringList{"kes2"});
+        QCOMPARE(shown(f).advice, before.advice);
+        KTHT_SKIP_UNLESS_PAGE_READ();
         const QString page = pdfText(pdf);
         QVERIFY2(page.contains("Nama Pasien : <b>Rina</b> & Co"), qPrintable(page));
         QVERIFY(page.contains("Angina Plaut Vincent"));
@@ -280,8 +283,6 @@ private slots:
             QVERIFY2(next > at, qPrintable(line));
             at = next;
         }
-        QCOMPARE(f.forms().openScreens(), QStringList{"kes2"});
-        QCOMPARE(shown(f).advice, before.advice);
     }
 
     // The page says when it was printed, in the user's language, ends with
@@ -315,6 +316,7 @@ private slots:
         QVERIFY(f.click("kes2", "Command2"));
         QLocale::setDefault(before);
         QVERIFY(QFile::exists(pdf));
+        KTHT_SKIP_UNLESS_PAGE_READ();
         QCOMPARE(pdfInfo(pdf, "Page size"), size);
         QCOMPARE(pdfInfo(pdf, "Pages"), QStringLiteral("1"));
         const QString page = pdfText(pdf);

@@ -101,6 +101,9 @@ private slots:
     // not with the toolkit's abort, core dump and advice to reinstall.
     void noDisplay_data()
     {
+#if !defined(Q_OS_LINUX)
+        QSKIP("the message for no display is Linux's: Windows always has a display");
+#endif
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("says");
         QTest::newRow("none named") << "" << "konsultasi-tht: no display found";
