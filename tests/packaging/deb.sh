@@ -100,7 +100,8 @@ for file in "$doc/changelog.gz" "$scratch/root/usr/share/man/man1/konsultasi-tht
 done
 
 # What Debian's own check says; informational tags (hardening notes) aside.
-lintian --allow-root --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 \
-  || fail "lintian:"$'\n'"$(cat "$scratch/lintian.log")"
-[ -s "$scratch/lintian.log" ] && fail "lintian reports:"$'\n'"$(cat "$scratch/lintian.log")"
+if ! lintian --allow-root --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 \
+   || [ -s "$scratch/lintian.log" ]; then
+  fail "lintian reports:"$'\n'"$(cat "$scratch/lintian.log")"
+fi
 finish
