@@ -45,6 +45,7 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/desktop/changelog CONTENT
 
  -- ${CPACK_PACKAGE_CONTACT}  ${ktht_release_time}
 ")
+# ktht_install_gzipped: desktop/CMakeLists.txt.
 ktht_install_gzipped(${PROJECT_BINARY_DIR}/desktop/changelog ${CMAKE_INSTALL_DOCDIR})
 
 include(CPack)
