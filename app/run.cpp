@@ -51,9 +51,9 @@ bool displayMissing(const CommandLine *commandLine)
 #endif
 }
 
-// What the toolkit is told to open, as the message says it should that fail:
-// what the command line names before what the environment does, as the
-// toolkit takes them. Kept here, since a message handler takes no state.
+// What the toolkit is told to open, for the message should that fail: what
+// the command line names before what the environment does. Kept here, since
+// a message handler takes no state.
 std::string &displayAsked()
 {
     static std::string asked;
@@ -67,11 +67,9 @@ std::string describeDisplay(const CommandLine *commandLine)
     };
     if (commandLine && !commandLine->platform().isEmpty())
         return named("-platform", commandLine->platform());
-    if (!unset("QT_QPA_PLATFORM"))
-        return std::string("QT_QPA_PLATFORM=") + std::getenv("QT_QPA_PLATFORM");
     if (commandLine && !commandLine->display().isEmpty())
         return named("-display", commandLine->display());
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
         if (!unset(variable))
             return std::string(variable) + "=" + std::getenv(variable);
     }
