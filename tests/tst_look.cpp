@@ -47,6 +47,18 @@ QPoint freeCorner(QWidget *control)
     return {control->width() - 4, control->height() - 4};
 }
 
+// A colour as the palette holds it for every state of the window: active,
+// inactive (the colour the tests' windows are painted in) and disabled.
+QString inEveryGroup(const QPalette &palette, QPalette::ColorRole role, const QColor &colour)
+{
+    QStringList wrong;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (palette.color(group, role) != colour)
+            wrong << QStringLiteral("group %1: %2").arg(int(group)).arg(palette.color(group, role).name());
+    }
+    return wrong.join(QStringLiteral(", "));
+}
+
 struct Background
 {
     const char *control;  // empty: the window
@@ -152,9 +164,11 @@ private slots:
         }
         QCOMPARE(seen(pixels, c, at), colour);
         // And painted so by the control itself, where it is not the window.
-        if (c != window && colour != window->palette().color(QPalette::Window)) {
+        if (c != window && colour != window->palette().color(QPalette::Window))
             QVERIFY(c->autoFillBackground());
-            QCOMPARE(c->palette().color(c->backgroundRole()), colour);
+        if (c == window || c->autoFillBackground()) {
+            const QString wrong = inEveryGroup(c->palette(), c->backgroundRole(), colour);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         }
     }
 
@@ -183,7 +197,8 @@ private slots:
         for (QAbstractButton *button : buttons) {
             if (qobject_cast<QRadioButton *>(button))
                 continue;
-            QCOMPARE(button->palette().color(QPalette::Button), colour);
+            const QString wrong = inEveryGroup(button->palette(), QPalette::Button, colour);
+            QVERIFY2(wrong.isEmpty(), qPrintable(button->objectName() + ": " + wrong));
             ++faces;
         }
         QVERIFY(faces >= 2);
@@ -196,7 +211,8 @@ private slots:
         for (const QString &screen : {QStringLiteral("Utama"), QStringLiteral("kes2"), QStringLiteral("bant"),
                                       tanya(0), tanya(10)})
             open(f, screen);
-        QCOMPARE(f.control("Utama", "Label1")->palette().color(QPalette::WindowText), titleBlue);
+        const QString title = inEveryGroup(f.control("Utama", "Label1")->palette(), QPalette::WindowText, titleBlue);
+        QVERIFY2(title.isEmpty(), qPrintable(title));
         const QColor text = system(QPalette::WindowText);
         const QList<std::pair<QString, QString>> labels = {
             {"Utama", "jam"}, {"kes2", "Label2"}, {"kes2", "names"}, {"kes2", "ket"},
