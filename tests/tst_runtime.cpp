@@ -163,15 +163,21 @@ private slots:
         e.probe("a").show();
         e.probe("b").show();
         QPointer<QWidget> old = e.probe("a").window();
+        // The width of the pixels the window is painted into, if any.
+        const auto pixelWidth = [&old] {
+            QBackingStore *store = old->backingStore();
+            QPaintDevice *pixels = store && store->size().isValid() ? store->paintDevice() : nullptr;
+            return pixels ? pixels->width() : 0;
+        };
         QVERIFY(QTest::qWaitForWindowExposed(old));
-        QTRY_VERIFY(old->backingStore()->paintDevice()->width() > 0);
+        QTRY_VERIFY(pixelWidth() > 0);
         if (byCloseBox)
             QVERIFY(old->close());
         else
             old->findChild<QPushButton *>("go")->click();
         QVERIFY(!e.probe("a").isOpen());
         QVERIFY(old);
-        QCOMPARE(old->backingStore()->paintDevice()->width(), 0);
+        QCOMPARE(pixelWidth(), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!old);
     }
