@@ -15,6 +15,10 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
 
 namespace {
 
@@ -287,6 +291,34 @@ private slots:
         const QRect free(0, 80, w->width(), 250);
         QCOMPARE(pixelsOf(w).copy(free).convertToFormat(QImage::Format_RGB32),
                  asset("latar.jpg").copy(free).convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The group boxes' frames are drawn from Fusion's picture by the program
+    // itself: the window looks the same, to the pixel, as under Fusion alone.
+    void groupBoxFramesAsFusionDraws_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("box");
+        for (int node = 0; node < 13; ++node)
+            QTest::newRow(qPrintable(tanya(node))) << tanya(node) << "Frame1";
+        QTest::newRow("kes2") << "kes2" << "diag";
+        QTest::newRow("bant") << "bant" << "Judul";
+    }
+    void groupBoxFramesAsFusionDraws()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, box);
+        if (!QApplication::style()->inherits("QProxyStyle"))
+            QSKIP("the platform's style is not Fusion");
+        Fixture f;
+        open(f, screen);
+        auto *frame = f.control<QGroupBox>(screen, box);
+        QVERIFY(frame);
+        const QImage ours = pixelsOf(f.window(screen));
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        frame->setStyle(fusion.get());
+        QCOMPARE(pixelsOf(f.window(screen)), ours);
+        frame->setStyle(nullptr);
     }
 
     // Where there is no button, there is no picture either: help and result

@@ -12,6 +12,7 @@
 #include "runtime/text.h"
 #include "support/scripted.h"
 
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QLocale>
 #include <QPushButton>
@@ -144,6 +145,41 @@ private slots:
         QVERIFY(!e.probe("b").isOpen());
         QCOMPARE(e.forms.openScreens(), QStringList{"a"});
         QVERIFY(!e.forms.hasEnded());
+    }
+
+    // A closed window waits for deletion until control leaves its handlers,
+    // after the next screen has painted; by then its pixels are gone, by a
+    // hand-over and by the close box alike.
+    void closedWindowHoldsNoPixels_data()
+    {
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::newRow("hand-over") << false;
+        QTest::newRow("close box") << true;
+    }
+    void closedWindowHoldsNoPixels()
+    {
+        QFETCH(bool, byCloseBox);
+        Engine e;
+        e.probe("a").show();
+        e.probe("b").show();
+        QPointer<QWidget> old = e.probe("a").window();
+        // The width of the pixels the window is painted into, if any.
+        const auto pixelWidth = [&old] {
+            QBackingStore *store = old->backingStore();
+            QPaintDevice *pixels = store && store->size().isValid() ? store->paintDevice() : nullptr;
+            return pixels ? pixels->width() : 0;
+        };
+        QVERIFY(QTest::qWaitForWindowExposed(old));
+        QTRY_VERIFY(pixelWidth() > 0);
+        if (byCloseBox)
+            QVERIFY(old->close());
+        else
+            old->findChild<QPushButton *>("go")->click();
+        QVERIFY(!e.probe("a").isOpen());
+        QVERIFY(old);
+        QCOMPARE(pixelWidth(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!old);
     }
 
     void lastWindowClosedEndsProgram()
