@@ -9,6 +9,7 @@
 #include "help/bant.h"
 #include "result/kes2.h"
 #include "runtime/look.h"
+#include "runtime/style.h"
 
 #include <QPixmapCache>
 
@@ -17,6 +18,7 @@ namespace app {
 Program::Program(rt::Platform &platform) : forms_(platform)
 {
     rt::installFontStandIns();
+    rt::installStyle();
     // Started once the stand-ins are in, so no other thread reads fonts
     // while that table is written.
     fonts_.emplace();

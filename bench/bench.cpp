@@ -293,6 +293,11 @@ int main(int argc, char *argv[])
         else if (std::strcmp(argv[i], "--rounds") == 0)
             rounds = std::atoi(argv[i + 1]);
     }
+    // A median of nothing would read before its first value.
+    if (runs < 1 || rounds < 1) {
+        std::fprintf(stderr, "usage: ktht-bench [--runs N] [--rounds N], each at least 1\n");
+        return 2;
+    }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::string dir = here();
     const std::string app = dir + "/ktht-bench-app";

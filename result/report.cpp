@@ -9,7 +9,6 @@
 #include "runtime/text.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
@@ -58,7 +57,7 @@ void layOut(QTextDocument &document, const Report &report)
 
     paragraph(cursor, QStringLiteral("Hasil Diagnosa"), face(11, false));
     if (report.printed.isValid())
-        paragraph(cursor, QStringLiteral("Dicetak: ") + rt::dateTimeText(report.printed, QLocale()), face(9, false), 2);
+        paragraph(cursor, QStringLiteral("Dicetak: ") + rt::dateTimeText(report.printed), face(9, false), 2);
     paragraph(cursor, QStringLiteral("Nama Pasien     :"), strong, 12);
     cursor.insertText(QStringLiteral(" "), body);
     cursor.insertText(report.name, body);

@@ -148,9 +148,14 @@ QString timeText(QTime time)
     return timeText(time, QLocale());
 }
 
-QString dateTimeText(const QDateTime &when, const QLocale &locale)
+QString dateTimeText(const QDateTime &when)
 {
-    return locale.toString(when.date(), QLocale::LongFormat) + QStringLiteral(", ") + timeText(when.time(), locale);
+    // The names come from the toolkit's own data, so no system locale need be
+    // installed. The formats are spelled out: its long date pads the day
+    // ("01 Desember"), and its long time carries the zone.
+    const QLocale indonesian(QLocale::Indonesian, QLocale::Indonesia);
+    return indonesian.toString(when.date(), QStringLiteral("dddd, d MMMM yyyy")) + QStringLiteral(", pukul ")
+           + indonesian.toString(when.time(), QStringLiteral("HH.mm.ss"));
 }
 
 } // namespace rt

@@ -59,7 +59,10 @@ public:
 QString timeText(QTime time, const QLocale &locale);
 QString timeText(QTime time);
 
-// The date in the locale's long format, then the time as timeText gives it.
-QString dateTimeText(const QDateTime &when, const QLocale &locale);
+// The date and time as an Indonesian reader writes them, whatever the user's
+// locale, for what the program dates itself (the printed page): "Jumat,
+// 11 Desember 2026, pukul 12.03.03". The program speaks Indonesian
+// throughout; only the clock follows the user's own time format.
+QString dateTimeText(const QDateTime &when);
 
 } // namespace rt

@@ -30,9 +30,9 @@ PrintSupport *printSupport()
             why = loader.errorString();
     }
     if (why.isEmpty())
-        why = QStringLiteral("%1 is neither beside the program nor in %2 nor on the plugin path")
+        why = QStringLiteral("%1 tidak ada di samping program, di %2, maupun di jalur plugin")
                   .arg(module, QStringLiteral(KTHT_PRINT_SUPPORT_DIR));
-    qWarning("konsultasi-tht: printing is not available: %s", qPrintable(why));
+    qWarning("konsultasi-tht: pencetakan tidak tersedia: %s", qPrintable(why));
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/pictures.h"
 
 #include <QAccessibleWidget>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QPainter>
 
@@ -130,6 +131,12 @@ void Screen::discard()
     window_ = nullptr;
     window->disconnect(this);
     window->hide();
+    // The toolkit keeps a hidden window's pixels until the window is deleted,
+    // which is after the next screen has painted: two windows' worth at every
+    // hand-over. This one is never shown again, so they go now. (An empty
+    // size, not an invalid one: X11 takes the size as unsigned.)
+    if (QBackingStore *store = window->backingStore())
+        store->resize(QSize(0, 0));
     // Deferred: a handler of this window may still be on the call stack.
     forms_.dispose(window);
     forms_.screenClosed(*this);

@@ -19,7 +19,8 @@ Translation::Translation()
     if (loaded_)
         QCoreApplication::installTranslator(&translator_);
     else
-        qWarning("konsultasi-tht: the Indonesian catalogue %s is missing", qPrintable(resource()));
+        qWarning("konsultasi-tht: katalog bahasa Indonesia %s tidak ada; kotak dialog akan tampil dalam bahasa Inggris.",
+                 qPrintable(resource()));
 }
 
 Translation::~Translation()

@@ -203,6 +203,23 @@ private slots:
         QCOMPARE(yes(), "&Yes");
     }
 
+    // Without its catalogue the program says so, in Indonesian, and goes on
+    // in English.
+    void missingCatalogueIsSaid()
+    {
+        translation.reset();
+        Q_CLEANUP_RESOURCE(translations);
+        const auto restore = qScopeGuard([this] {
+            Q_INIT_RESOURCE(translations);
+            translation.emplace();
+        });
+        QTest::ignoreMessage(QtWarningMsg, "konsultasi-tht: katalog bahasa Indonesia :/translations/konsultasi_id.qm "
+                                           "tidak ada; kotak dialog akan tampil dalam bahasa Inggris.");
+        const rt::Translation missing;
+        QVERIFY(!missing.isLoaded());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
+    }
+
     // Each style the screens use (registration 292, no answer 48 | 256, dead
     // end 64 | 256), closed each way the user can close it.
     void messageBox_data()

@@ -285,24 +285,27 @@ private slots:
         }
     }
 
-    // The page says when it was printed, in the user's language, ends with
-    // the prototype notice at its foot, and holds the longest advice on one
-    // page of either paper size.
+    // The page says when it was printed, in Indonesian whatever the user's
+    // locale, ends with the prototype notice at its foot, and holds the
+    // longest advice on one page of either paper size.
     void printedPage_data()
     {
         QTest::addColumn<int>("paper");
         QTest::addColumn<QString>("size");
-        QTest::newRow("A4") << int(QPageSize::A4) << "595 x 842 pts (A4)";
-        QTest::newRow("Letter") << int(QPageSize::Letter) << "612 x 792 pts (letter)";
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("A4, English") << int(QPageSize::A4) << "595 x 842 pts (A4)" << "en_US";
+        QTest::newRow("Letter, C") << int(QPageSize::Letter) << "612 x 792 pts (letter)" << "C";
+        QTest::newRow("A4, Indonesian") << int(QPageSize::A4) << "595 x 842 pts (A4)" << "id_ID";
     }
     void printedPage()
     {
         QFETCH(int, paper);
         QFETCH(QString, size);
+        QFETCH(QString, locale);
         QTemporaryDir dir;
         const QString pdf = dir.filePath("hasil.pdf");
         const QLocale before;
-        QLocale::setDefault(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+        QLocale::setDefault(QLocale(locale));
         Fixture f;
         f.platform.today = QDate(2024, 3, 5);
         f.platform.now = QTime(9, 7, 30);
@@ -320,7 +323,7 @@ private slots:
         QCOMPARE(pdfInfo(pdf, "Page size"), size);
         QCOMPARE(pdfInfo(pdf, "Pages"), QStringLiteral("1"));
         const QString page = pdfText(pdf);
-        QVERIFY2(page.contains("Dicetak: Selasa, 05 Maret 2024, 09.07.30"), qPrintable(page.left(200)));
+        QVERIFY2(page.contains("Dicetak: Selasa, 5 Maret 2024, pukul 09.07.30"), qPrintable(page.left(200)));
         QVERIFY2(page.endsWith(notice), qPrintable(page.right(200)));
         QVERIFY(page.contains("misal betadine"));
         QVERIFY(page.contains("Apakah Suara Anda Menjadi Sengau ? Ya"));

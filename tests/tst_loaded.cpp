@@ -5,13 +5,10 @@
 // a plain display and (run again with QT_SCALE_FACTOR=2) on one scaled to
 // 200 %, where the copies at twice the size are drawn; the clock ticks
 // without a regular-expression engine; and the print support comes in only
-// when the user prints. Every screen is built, the welcome
-// screen painted, and every picture on a button or a window asked for at
-// both pixel ratios. (The other screens are not painted: the toolkit's
-// Fusion style decodes a picture of its own for a group box's frame, see
-// README.md.) Read from the memory map Linux shows in /proc, or on Windows
-// from the process's modules and its memory's protection; skipped where
-// there is neither.
+// when the user prints. Every screen is built and painted, and every
+// picture on a button or a window asked for at both pixel ratios. Read from
+// the memory map Linux shows in /proc, or on Windows from the process's
+// modules and its memory's protection; skipped where there is neither.
 
 #include "runtime/record.h"
 #include "support/scripted.h"
@@ -113,8 +110,8 @@ private slots:
                         QVERIFY(!window->windowIcon().pixmap(QSize(size, size), ratio).isNull());
                 }
             }
+            QVERIFY(!window->grab().isNull());
         }
-        QVERIFY(!f.window(QStringLiteral("Utama"))->grab().isNull());
 
         const QString libraries = mapped();
         for (const char *decoder : {"/imageformats/", "libjpeg", "libgif", "libtiff", "libwebp"})

@@ -15,6 +15,10 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
 
 namespace {
 
@@ -45,6 +49,18 @@ QColor seen(const QImage &window, QWidget *control, QPoint at)
 QPoint freeCorner(QWidget *control)
 {
     return {control->width() - 4, control->height() - 4};
+}
+
+// A colour as the palette holds it for every state of the window: active,
+// inactive (the colour the tests' windows are painted in) and disabled.
+QString inEveryGroup(const QPalette &palette, QPalette::ColorRole role, const QColor &colour)
+{
+    QStringList wrong;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (palette.color(group, role) != colour)
+            wrong << QStringLiteral("group %1: %2").arg(int(group)).arg(palette.color(group, role).name());
+    }
+    return wrong.join(QStringLiteral(", "));
 }
 
 struct Background
@@ -152,9 +168,11 @@ private slots:
         }
         QCOMPARE(seen(pixels, c, at), colour);
         // And painted so by the control itself, where it is not the window.
-        if (c != window && colour != window->palette().color(QPalette::Window)) {
+        if (c != window && colour != window->palette().color(QPalette::Window))
             QVERIFY(c->autoFillBackground());
-            QCOMPARE(c->palette().color(c->backgroundRole()), colour);
+        if (c == window || c->autoFillBackground()) {
+            const QString wrong = inEveryGroup(c->palette(), c->backgroundRole(), colour);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         }
     }
 
@@ -183,7 +201,8 @@ private slots:
         for (QAbstractButton *button : buttons) {
             if (qobject_cast<QRadioButton *>(button))
                 continue;
-            QCOMPARE(button->palette().color(QPalette::Button), colour);
+            const QString wrong = inEveryGroup(button->palette(), QPalette::Button, colour);
+            QVERIFY2(wrong.isEmpty(), qPrintable(button->objectName() + ": " + wrong));
             ++faces;
         }
         QVERIFY(faces >= 2);
@@ -196,7 +215,8 @@ private slots:
         for (const QString &screen : {QStringLiteral("Utama"), QStringLiteral("kes2"), QStringLiteral("bant"),
                                       tanya(0), tanya(10)})
             open(f, screen);
-        QCOMPARE(f.control("Utama", "Label1")->palette().color(QPalette::WindowText), titleBlue);
+        const QString title = inEveryGroup(f.control("Utama", "Label1")->palette(), QPalette::WindowText, titleBlue);
+        QVERIFY2(title.isEmpty(), qPrintable(title));
         const QColor text = system(QPalette::WindowText);
         const QList<std::pair<QString, QString>> labels = {
             {"Utama", "jam"}, {"kes2", "Label2"}, {"kes2", "names"}, {"kes2", "ket"},
@@ -271,6 +291,34 @@ private slots:
         const QRect free(0, 80, w->width(), 250);
         QCOMPARE(pixelsOf(w).copy(free).convertToFormat(QImage::Format_RGB32),
                  asset("latar.jpg").copy(free).convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The group boxes' frames are drawn from Fusion's picture by the program
+    // itself: the window looks the same, to the pixel, as under Fusion alone.
+    void groupBoxFramesAsFusionDraws_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("box");
+        for (int node = 0; node < 13; ++node)
+            QTest::newRow(qPrintable(tanya(node))) << tanya(node) << "Frame1";
+        QTest::newRow("kes2") << "kes2" << "diag";
+        QTest::newRow("bant") << "bant" << "Judul";
+    }
+    void groupBoxFramesAsFusionDraws()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, box);
+        if (!QApplication::style()->inherits("QProxyStyle"))
+            QSKIP("the platform's style is not Fusion");
+        Fixture f;
+        open(f, screen);
+        auto *frame = f.control<QGroupBox>(screen, box);
+        QVERIFY(frame);
+        const QImage ours = pixelsOf(f.window(screen));
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        frame->setStyle(fusion.get());
+        QCOMPARE(pixelsOf(f.window(screen)), ours);
+        frame->setStyle(nullptr);
     }
 
     // Where there is no button, there is no picture either: help and result

@@ -12,6 +12,7 @@
 #include "runtime/text.h"
 #include "support/scripted.h"
 
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QLocale>
 #include <QPushButton>
@@ -146,6 +147,41 @@ private slots:
         QVERIFY(!e.forms.hasEnded());
     }
 
+    // A closed window waits for deletion until control leaves its handlers,
+    // after the next screen has painted; by then its pixels are gone, by a
+    // hand-over and by the close box alike.
+    void closedWindowHoldsNoPixels_data()
+    {
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::newRow("hand-over") << false;
+        QTest::newRow("close box") << true;
+    }
+    void closedWindowHoldsNoPixels()
+    {
+        QFETCH(bool, byCloseBox);
+        Engine e;
+        e.probe("a").show();
+        e.probe("b").show();
+        QPointer<QWidget> old = e.probe("a").window();
+        // The width of the pixels the window is painted into, if any.
+        const auto pixelWidth = [&old] {
+            QBackingStore *store = old->backingStore();
+            QPaintDevice *pixels = store && store->size().isValid() ? store->paintDevice() : nullptr;
+            return pixels ? pixels->width() : 0;
+        };
+        QVERIFY(QTest::qWaitForWindowExposed(old));
+        QTRY_VERIFY(pixelWidth() > 0);
+        if (byCloseBox)
+            QVERIFY(old->close());
+        else
+            old->findChild<QPushButton *>("go")->click();
+        QVERIFY(!e.probe("a").isOpen());
+        QVERIFY(old);
+        QCOMPARE(pixelWidth(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!old);
+    }
+
     void lastWindowClosedEndsProgram()
     {
         Engine e;
@@ -234,6 +270,34 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, expected);
         QCOMPARE(rt::timeText(QTime(13, 5, 9), QLocale(locale)), expected);
+    }
+
+    // The printed date is Indonesian whatever the user's locale: the day and
+    // month names, the day unpadded, the time with full stops.
+    void dateTimeTextIsIndonesian_data()
+    {
+        QTest::addColumn<QDateTime>("when");
+        QTest::addColumn<QString>("expected");
+        const auto at = [](int y, int m, int d, int h, int min, int sec) { return QDateTime(QDate(y, m, d), QTime(h, min, sec)); };
+        QTest::newRow("Jumat") << at(2026, 12, 11, 12, 3, 3) << "Jumat, 11 Desember 2026, pukul 12.03.03";
+        QTest::newRow("Sabtu") << at(2024, 8, 17, 10, 0, 0) << "Sabtu, 17 Agustus 2024, pukul 10.00.00";
+        QTest::newRow("Minggu") << at(2023, 10, 29, 23, 59, 59) << "Minggu, 29 Oktober 2023, pukul 23.59.59";
+        QTest::newRow("Senin") << at(2024, 6, 3, 7, 5, 9) << "Senin, 3 Juni 2024, pukul 07.05.09";
+        QTest::newRow("Selasa") << at(2024, 3, 5, 9, 7, 30) << "Selasa, 5 Maret 2024, pukul 09.07.30";
+        QTest::newRow("Rabu, midnight") << at(2025, 1, 1, 0, 0, 0) << "Rabu, 1 Januari 2025, pukul 00.00.00";
+        QTest::newRow("Kamis, leap day") << at(2024, 2, 29, 13, 5, 9) << "Kamis, 29 Februari 2024, pukul 13.05.09";
+    }
+    void dateTimeTextIsIndonesian()
+    {
+        QFETCH(QDateTime, when);
+        QFETCH(QString, expected);
+        const QLocale before;
+        for (const char *locale : {"en_US", "C", "id_ID", "de_DE"}) {
+            QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+            const QString text = rt::dateTimeText(when);
+            QLocale::setDefault(before);
+            QVERIFY2(text == expected, qPrintable(QString::fromLatin1(locale) + ": " + text));
+        }
     }
 
     // Explanations are broken at blanks into lines of a readable length;

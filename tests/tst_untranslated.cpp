@@ -8,6 +8,7 @@
 // unless it is one of the few that Indonesian writes the same (kept below,
 // each with its reason).
 
+#include "app/commandline.h"
 #include "runtime/platform.h"
 #include "runtime/translation.h"
 #include "support/modal.h"
@@ -49,6 +50,7 @@ const Same sameInIndonesian[] = {
     {"Alias", "the Indonesian word for an alias"},
     {"(mm|pt|in|CC|DD|P̸)", "unit symbols"},
     {"[0-9]+ \\([0-9]+x[0-9]+\\)", "pages per sheet, as columns x rows"},
+    {"[0-9.]+ x [0-9.]+ (in|mm)", "paper sizes, as numbers and unit symbols"},
     {"(Didot|Cicero) \\((DD|CC)\\)", "names of typographic units"},
     {"(JIS |ANSI |PRC |Super )?[A-E][0-9]*( (Plus|Extra|Big))?|PRC (16|32)K( Big)?|(Letter|Tabloid|Ledger) / ANSI [AB]"
      "|(Letter|Legal|Tabloid)( Extra| Plus)?|Quarto|Statement|Note|(Executive|Folio) \\([0-9.]+ x [0-9.]+ in\\)",
@@ -83,8 +85,9 @@ public:
         Q_UNUSED(context);
         const QString text = plain(QString::fromUtf8(source));
         if (text.contains(QRegularExpression(QStringLiteral("%[0-9]")))) {
+            // Escaped, a placeholder reads "\\%1".
             QString pattern = QRegularExpression::escape(text);
-            pattern.replace(QRegularExpression(QStringLiteral("%[0-9]")), QStringLiteral(".*"));
+            pattern.replace(QRegularExpression(QStringLiteral("\\\\%[0-9]")), QStringLiteral(".*"));
             patterns.insert(pattern);
         } else {
             sources.insert(text);
@@ -92,6 +95,21 @@ public:
         return QString();
     }
     bool isEmpty() const override { return false; }
+
+    // The texts heard that stand anywhere in a longer text.
+    QStringList foundIn(const QString &text) const
+    {
+        QStringList found;
+        for (const QString &source : sources) {
+            if (text.contains(source))
+                found << source;
+        }
+        for (const QString &pattern : patterns) {
+            if (QRegularExpression(pattern).match(text).hasMatch())
+                found << pattern;
+        }
+        return found;
+    }
 
     bool isSource(const QString &text) const
     {
@@ -282,6 +300,20 @@ void walkFileWarning(Walk &walk, QWidget *dialog, const QString &file)
         print->click();
 }
 
+// What the command line prints for the arguments given, with any text the
+// toolkit was asked for on the way that stands in it untranslated.
+QStringList commandLineEnglish(const QStringList &arguments, QString *printed = nullptr)
+{
+    Listener heard;
+    QCoreApplication::installTranslator(&heard);
+    const app::CommandLine commandLine(QStringList{QStringLiteral("konsultasi-tht")} + arguments);
+    const QString text = commandLine.text();
+    QCoreApplication::removeTranslator(&heard);
+    if (printed)
+        *printed = text;
+    return heard.foundIn(text);
+}
+
 } // namespace
 
 class TestUntranslated : public QObject
@@ -414,6 +446,27 @@ private slots:
         check(printDialog([&](Walk &walk, QWidget *dialog) { walkFileWarning(walk, dialog, file); }));
     }
 
+    // What the program prints for its command line: help, version, mistakes.
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("help") << QStringList{"--help"};
+        QTest::newRow("version") << QStringList{"--version"};
+        QTest::newRow("unknown option") << QStringList{"--bogus"};
+        QTest::newRow("unknown options") << QStringList{"--bogus", "-x"};
+        QTest::newRow("missing value") << QStringList{"-style"};
+        QTest::newRow("unexpected value") << QStringList{"--help=1"};
+        QTest::newRow("an argument") << QStringList{"hasil.pdf"};
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QString printed;
+        const QStringList english = commandLineEnglish(arguments, &printed);
+        QVERIFY(!printed.isEmpty());
+        QVERIFY2(english.isEmpty(), qPrintable("left in English:\n" + english.join('\n') + "\nin:\n" + printed));
+    }
+
     // The check itself: without the catalogue, the same walks find English.
     void englishIsCaughtWithoutTheCatalogue()
     {
@@ -427,6 +480,7 @@ private slots:
         });
         platform.inputBox(nullptr, "Tulis Nama Anda :", "Isi Nama");
         const Walk printing = printDialog([](Walk &, QWidget *) {});
+        const QString commandLine = (commandLineEnglish({"--help"}) + commandLineEnglish({"--bogus"})).join('\n');
         translation.emplace();
         QCoreApplication::removeTranslator(&listener);
         QCoreApplication::installTranslator(&listener);
@@ -435,6 +489,8 @@ private slots:
         for (const char *text : {"\"Cancel\"", "\"&Copy", "\"Select All", "title: \"Print\"", "\"&Name:\"",
                                  "\"Output &file:\"", "\"P&roperties\""})
             QVERIFY2(english.contains(text), qPrintable(text + ("\nnot in:\n" + english)));
+        for (const char *text : {"Usage", "Options:", "Displays help on commandline options.", "Unknown"})
+            QVERIFY2(commandLine.contains(text), qPrintable(text + ("\nnot in:\n" + commandLine)));
     }
 };
 

@@ -27,7 +27,7 @@ expected() {
 # The manual page renders without a warning from groff or man (what lintian
 # runs too), gives whatis its name line, carries this version, and has the
 # sections a reader looks for, with the options --help shows.
-check_manual() {  # FILE: the installed, compressed page
+check_manual() {  # FILE BINARY: the installed, compressed page and program
   local page=$1 warnings text
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
     man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) || fail "man cannot render $page"
@@ -50,6 +50,15 @@ check_manual() {  # FILE: the installed, compressed page
   for status in 0 1 2; do
     grep -Eq "^ +$status +[A-Z]" <<<"$text" || fail "the manual page does not describe exit status $status"
   done
+  # It says what --help says: each option's and each status's words, in
+  # the page's own lines however they wrap.
+  local help flat line words
+  help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$2" --help) || fail "$2 --help failed"
+  flat=$(tr -s ' \n' '  ' <<<"$text" | tr '[:upper:]' '[:lower:]')
+  while IFS= read -r line; do
+    words=$(sed -E 's/^ +(-[^ ]+( -[^ ]+)*|[0-9]) +//; s/\.$//' <<<"$line" | tr '[:upper:]' '[:lower:]')
+    [[ $flat == *"$words"* ]] || fail "the manual page does not say what --help says: $line"
+  done < <(grep -E '^  +(-|[0-9] )' <<<"$help")
 }
 
 check_tree() {  # ROOT: an installed prefix
@@ -67,7 +76,7 @@ check_tree() {  # ROOT: an installed prefix
     [ -f "$icon" ] && [ "$(png_size "$icon")" = "${size}x${size}" ] \
       || fail "icon for ${size}x${size} is $( [ -f "$icon" ] && png_size "$icon" || echo missing)"
   done
-  check_manual "$root/share/man/man1/konsultasi-tht.1.gz"
+  check_manual "$root/share/man/man1/konsultasi-tht.1.gz" "$root/bin/konsultasi-tht"
   # Cross-checks the AppStream file against the desktop entry and icons beside it.
   appstreamcli validate-tree --no-net "$root" >/dev/null || fail "appstreamcli validate-tree rejects $root"
 }

@@ -7,12 +7,11 @@
 #include "runtime/forms.h"
 #include "runtime/platform.h"
 #include "runtime/screen.h"
+#include "support/pdf.h"
 
 #include <QAbstractButton>
-#include <QProcess>
 #include <QQueue>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
 #include <QWidget>
@@ -130,38 +129,6 @@ struct Fixture
         click(screen, QStringLiteral("Command1"));
     }
 };
-
-// A printed page is read with poppler's PDF tools, which Linux has and
-// Windows does not. There a test checks all else and skips for the page;
-// scripts/windows prints a page under Wine and reads it on Linux instead.
-#if defined(Q_OS_WIN)
-constexpr bool canReadPrintedPage = false;
-#else
-constexpr bool canReadPrintedPage = true;
-#endif
-#define KTHT_SKIP_UNLESS_PAGE_READ()                                                                  \
-    do {                                                                                           \
-        if (!canReadPrintedPage)                                                                   \
-            QSKIP("the printed page is not read: poppler's pdftotext and pdfinfo are Linux tools"); \
-    } while (false)
-
-// What one of the PDF tools (poppler-utils) prints for the arguments given.
-inline QString pdfTool(const QString &name, const QStringList &arguments)
-{
-    const QString tool = QStandardPaths::findExecutable(name);
-    if (tool.isEmpty())
-        return name + QStringLiteral(" is not installed");
-    QProcess p;
-    p.start(tool, arguments);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The text of a printed PDF as pdftotext reads it, pages parted by form feeds.
-inline QString pdfToText(const QString &path)
-{
-    return pdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-}
 
 // What a tool tip or What's This text reads as, rich or plain.
 inline QString tipText(const QString &tip)
