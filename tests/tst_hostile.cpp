@@ -7,6 +7,7 @@
 
 #include "runtime/record.h"
 #include "support/scripted.h"
+#include "support/skips.h"
 
 #include <QFile>
 #include <QGroupBox>

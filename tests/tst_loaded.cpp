@@ -86,6 +86,9 @@ private slots:
         ignoreOffscreenRaise();
         if (!canSeeMemory)
             QSKIP("no memory map to read here");
+        // On Windows the toolkit compiles an expression of its own while the
+        // application object is made, before the program is there.
+        toolkits = writableAndExecutable();
     }
 
     void noImageDecoder()
@@ -133,7 +136,8 @@ private slots:
             QMetaObject::invokeMethod(timer, "timeout");
         }
         QVERIFY(!f.control<QLabel>(QStringLiteral("Utama"), QStringLiteral("jam"))->text().isEmpty());
-        const QStringList regions = writableAndExecutable();
+        QStringList regions = writableAndExecutable();
+        regions.removeIf([this](const QString &region) { return toolkits.contains(region); });
         QVERIFY2(regions.isEmpty(), qPrintable(regions.join(QLatin1Char('\n'))));
     }
 
@@ -148,6 +152,9 @@ private slots:
         QCOMPARE(f.platform.printDialogs, 1);
         QVERIFY(mapped().contains(QLatin1String("PrintSupport")));
     }
+
+private:
+    QStringList toolkits;  // writable and executable before any screen
 };
 
 QTEST_MAIN(TestLoaded)

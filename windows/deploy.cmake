@@ -10,6 +10,9 @@
 # but belonging to no known component, fails the install.
 # The settings come from deploy-settings.cmake (windows/CMakeLists.txt).
 
+# Install scripts start with the oldest policies.
+cmake_policy(VERSION 3.25)
+
 set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 # Every file this step copies, as "path in the folder|where it came from".
 set(copied)
@@ -21,6 +24,18 @@ function(ktht_install_text from name)
   string(REPLACE "\n" "\r\n" text "${text}")
   file(WRITE "${KTHT_WORK_DIR}/${name}" "${text}")
   file(INSTALL "${KTHT_WORK_DIR}/${name}" DESTINATION "${CMAKE_INSTALL_PREFIX}")
+endfunction()
+
+# Debian's compiler libraries and Qt keep their symbols and debugging
+# sections; a stripped install (cpack, cmake --install --strip) sheds them,
+# as it does the program's own.
+function(ktht_strip file)
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND "${KTHT_STRIP}" --strip-unneeded "${file}" RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "Could not strip ${file}")
+    endif()
+  endif()
 endfunction()
 
 # --- The plugins, each in the folder beside the program that Qt looks in.
@@ -36,6 +51,7 @@ foreach(entry IN LISTS KTHT_PLUGINS)
   list(GET entry 1 file)
   get_filename_component(name "${file}" NAME)
   file(INSTALL "${file}" DESTINATION "${CMAKE_INSTALL_PREFIX}/${type}")
+  ktht_strip("${root}/${type}/${name}")
   list(APPEND modules "${root}/${type}/${name}")
   list(APPEND copied "${type}/${name}|${file}")
 endforeach()
@@ -69,23 +85,39 @@ file(GET_RUNTIME_DEPENDENCIES
   RESOLVED_DEPENDENCIES_VAR resolved
   UNRESOLVED_DEPENDENCIES_VAR unresolved
   CONFLICTING_DEPENDENCIES_PREFIX conflicting)
-if(conflicting_FILENAMES)
-  message(FATAL_ERROR "Found in more than one place: ${conflicting_FILENAMES}")
-endif()
-# Windows' own libraries are not shipped; the compiler links them through
-# import libraries of the same name. Anything else not found would be
-# missing on the user's machine.
+# A library found both in the folder, from an earlier install, and where it
+# comes from is the one from where it comes from.
+file(REAL_PATH "${root}" real_root)
+foreach(name IN LISTS conflicting_FILENAMES)
+  set(places)
+  foreach(place IN LISTS conflicting_${name})
+    file(REAL_PATH "${place}" place)
+    string(FIND "${place}" "${real_root}/" in_root)
+    if(NOT in_root EQUAL 0)
+      list(APPEND places "${place}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES places)
+  list(LENGTH places count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "${name} is found in more than one place: ${conflicting_${name}}")
+  endif()
+  list(APPEND resolved "${places}")
+endforeach()
+# Windows' own libraries are not shipped: those the compiler links through
+# import libraries of the same name, and the API sets (api-ms-win-...) the
+# system resolves itself. Anything else not found would be missing on the
+# user's machine.
 set(missing)
 foreach(name IN LISTS unresolved)
   string(REGEX REPLACE "\\.[^.]+$" "" base "${name}")
-  if(NOT EXISTS "${KTHT_SYSTEM_IMPORTS_DIR}/lib${base}.a")
+  if(NOT name MATCHES "^(api|ext)-ms-win-" AND NOT EXISTS "${KTHT_SYSTEM_IMPORTS_DIR}/lib${base}.a")
     list(APPEND missing "${name}")
   endif()
 endforeach()
 if(missing)
   message(FATAL_ERROR "The program imports ${missing}, which is not a library of Windows and is in none of: ${KTHT_LIBRARY_DIRS}")
 endif()
-file(REAL_PATH "${root}" real_root)
 foreach(library IN LISTS resolved)
   file(REAL_PATH "${library}" origin)
   string(FIND "${origin}" "${real_root}/" in_root)
@@ -94,6 +126,7 @@ foreach(library IN LISTS resolved)
   endif()
   get_filename_component(name "${origin}" NAME)
   file(INSTALL "${origin}" DESTINATION "${CMAKE_INSTALL_PREFIX}")
+  ktht_strip("${root}/${name}")
   list(APPEND copied "${name}|${origin}")
 endforeach()
 
@@ -103,7 +136,7 @@ endforeach()
 set(components qt gcc winpthreads)
 
 set(qt_title "Qt ${KTHT_QT_VERSION}")
-set(qt_files "^(Qt6[A-Za-z]+|platforms/q[a-z]+|styles/q[a-z]+|printsupport/[a-z]+)\\.dll$")
+set(qt_files "^(Qt6[A-Za-z]+|platforms/q[a-z]+|styles/q[a-z]+)\\.dll$")
 file(REAL_PATH "${KTHT_QT_PREFIX}" qt_from)
 string(APPEND qt_from "/")
 set(qt_license "GNU Lesser General Public License, version 3 (LGPL-3.0-only).

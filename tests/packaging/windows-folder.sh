@@ -16,7 +16,7 @@ expected() {
   printf '%s\n' \
     konsultasi-tht.exe konsultasi-cetak.dll \
     Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
-    platforms/qwindows.dll styles/qwindowsvistastyle.dll printsupport/windowsprintersupport.dll \
+    platforms/qwindows.dll styles/qwindowsvistastyle.dll \
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
     LICENSE THIRD-PARTY-NOTICES.txt | sort
 }
@@ -47,6 +47,7 @@ EOF
 if out=$(cmake -DCMAKE_INSTALL_PREFIX="$scratch/more" -P "$scratch/more.cmake" 2>&1); then
   fail "a plugin the notices do not know was deployed"
 else
-  grep -q "imageformats/qjpeg.dll.*belongs to no component" <<<"$out" || fail "the failure does not name the plugin: $out"
+  grep -q "imageformats/qjpeg.dll .*belongs to no component" <<<"$(tr -s '\n ' '  ' <<<"$out")" \
+    || fail "the failure does not name the plugin: $out"
 fi
 finish

@@ -8,20 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-// A printed page is read with poppler's PDF tools, which Linux has and
-// Windows does not. There a test checks all else and skips for the page;
-// scripts/windows prints a page under Wine and reads it on Linux instead.
-#if defined(Q_OS_WIN)
-constexpr bool canReadPrintedPage = false;
-#else
-constexpr bool canReadPrintedPage = true;
-#endif
-#define KTHT_SKIP_UNLESS_PAGE_READ()                                                                  \
-    do {                                                                                           \
-        if (!canReadPrintedPage)                                                                   \
-            QSKIP("the printed page is not read: poppler's pdftotext and pdfinfo are Linux tools"); \
-    } while (false)
-
 // What one of the PDF tools (poppler-utils) prints for the arguments given.
 inline QString pdfTool(const QString &name, const QStringList &arguments)
 {
