@@ -137,6 +137,22 @@ void installFontStandIns()
 #endif
 }
 
+QString printedFace(const QString &designed)
+{
+#if defined(Q_OS_WIN)
+    // Else the toolkit finds that the printer has put another face in its
+    // place, and draws every letter as a shape, blocky from the screen face,
+    // which leaves no text on the page.
+    if (designed == QLatin1String("MS Sans Serif")) {
+        const QString truetype = QStringLiteral("Microsoft Sans Serif");
+        const QString standIn = standInFor(truetype, {QStringLiteral("Liberation Sans")},
+                                           [](const QString &family) { return QFontDatabase::hasFamily(family); });
+        return standIn.isEmpty() ? truetype : standIn;
+    }
+#endif
+    return designed;
+}
+
 FontDatabaseWarmUp::FontDatabaseWarmUp() : thread_([] { QFontDatabase::families(); }) {}
 
 FontDatabaseWarmUp::~FontDatabaseWarmUp()

@@ -60,6 +60,12 @@ void explain(QWidget &widget, const QString &text);
 // Linux always; on Windows only a face the system lacks.
 void installFontStandIns();
 
+// The face a page is printed in for a face the screens are designed with:
+// the face itself, but on Windows MS Sans Serif, a face of the screen that
+// printers do not take, as the TrueType face of its design (or the
+// stand-in for that), as Windows itself prints it.
+QString printedFace(const QString &designed);
+
 // What stands in for a designed face: nothing when it is installed, else
 // the first of the stand-ins, best first, that is; nothing when none is.
 QString standInFor(const QString &designed, const QStringList &standIns,

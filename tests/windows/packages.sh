@@ -17,6 +17,7 @@
 # and the result there.
 #   packages.sh INSTALLER ZIP WORK_DIR [SCREENSHOTS_DIR]
 set -euo pipefail
+shopt -s inherit_errexit
 installer=$(realpath "$1") zip=$(realpath "$2") work=$(realpath -m "$3") shots=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 version=$(basename "$zip" .zip)
@@ -44,6 +45,14 @@ cat >"$cups/root/cupsd.conf" <<EOF
 Listen $cups/cups.sock
 LogLevel warn
 WebInterface No
+<Location />
+  Order allow,deny
+  Allow localhost
+</Location>
+<Location /admin>
+  Order allow,deny
+  Allow localhost
+</Location>
 EOF
 cat >"$cups/root/cups-files.conf" <<EOF
 ServerRoot $cups/root
@@ -67,14 +76,24 @@ cleanup() {
 trap cleanup EXIT
 export CUPS_SERVER=$cups/cups.sock
 for _ in $(seq 50); do [ -S "$CUPS_SERVER" ] && break; sleep 0.2; done
-lpadmin -p PDF -E -v "cups-pdf:/$instance" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
+# (lpadmin warns that printer drivers are deprecated; cups-pdf is one.)
+lpadmin -p PDF -E -v "cups-pdf:/$instance" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>&1 | { grep -v deprecated || true; } >&2
 lpadmin -d PDF
+lpstat -d | grep -q PDF || die "the PDF printer is not there"
 
 # --- A fresh prefix, as a new Windows machine.
 check "making a fresh Wine prefix"
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH
 wine wineboot --init >/dev/null 2>&1
+wineserver -w
+# The faces Windows has: MS Sans Serif and Tahoma (for the dialogs) from
+# fonts-wine, in the prefix's Fonts folder, where Debian's Wine looks; Arial
+# as the face of the same metrics Debian has. (The toolkit prints MS Sans
+# Serif above 18 pixels in Arial, and draws a face Windows lacks as paths,
+# which leave no text on the page to read.)
+cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
 wineserver -w
 c=$WINEPREFIX/drive_c
 snapshot() { (cd "$c" && find . -path ./users/root/Temp -prune -o -path ./windows/temp -prune -o -print | sort); }
@@ -129,6 +148,6 @@ portable="$c/users/Public/Folder dengan spasi"
 mkdir -p "$portable"
 cp -r "$work/zip/$top" "$portable/"
 wine "$portable/$top/konsultasi-tht.exe" &
-start_and_quit
+quit
 
 echo "packages: all checks passed" >&2
