@@ -150,4 +150,7 @@ cp -r "$work/zip/$top" "$portable/"
 wine "$portable/$top/konsultasi-tht.exe" &
 quit
 
+# The prefix is kept only when a check fails, to look into.
+wineserver -k 2>/dev/null || true
+rm -rf "$WINEPREFIX"
 echo "packages: all checks passed" >&2
