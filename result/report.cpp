@@ -5,6 +5,7 @@
 
 #include "knowledge/explain.h"
 #include "knowledge/notice.h"
+#include "runtime/look.h"
 #include "runtime/platform.h"
 #include "runtime/text.h"
 
@@ -29,7 +30,7 @@ namespace {
 QTextCharFormat face(double points, bool bold)
 {
     QTextCharFormat format;
-    format.setFontFamilies({QStringLiteral("MS Sans Serif")});
+    format.setFontFamilies({rt::printedFace(QStringLiteral("MS Sans Serif"))});
     format.setFontPointSize(points);
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     return format;

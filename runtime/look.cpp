@@ -90,16 +90,67 @@ void paintButtonWithSystemColour(QWidget &button, int index)
     button.setPalette(palette);
 }
 
+QString standInFor(const QString &designed, const QStringList &standIns,
+                   const std::function<bool(const QString &)> &installed)
+{
+    if (installed(designed))
+        return {};
+    for (const QString &face : standIns) {
+        if (installed(face))
+            return face;
+    }
+    return {};
+}
+
 void installFontStandIns()
 {
-    // Chosen by width: Liberation Sans keeps the metrics of the narrow
-    // Windows sans faces, where the fontconfig default is some 13% wider.
+#if defined(Q_OS_WIN)
+    // Windows has MS Sans Serif and Lucida Sans Unicode; the other faces
+    // come with office suites. Each is used where the system has it, and
+    // else the nearest face it has: the same design or one of its clones,
+    // then the faces Linux stands in with, which Wine finds on the machine.
+    const std::pair<const char *, QStringList> table[] = {
+        {"MS Sans Serif", {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")}},
+        {"Lucida Sans", {QStringLiteral("Lucida Sans Unicode"), QStringLiteral("Liberation Sans")}},
+        {"Lucida Sans Unicode", {QStringLiteral("Liberation Sans")}},
+        {"Bookman Old Style", {QStringLiteral("URW Bookman"), QStringLiteral("Georgia")}},
+        {"Monotype Corsiva", {QStringLiteral("Z003"), QStringLiteral("Palatino Linotype")}},
+    };
+    const auto installed = [](const QString &family) { return QFontDatabase::hasFamily(family); };
+    for (const auto &[designed, standIns] : table) {
+        const QString face = QString::fromLatin1(designed);
+        const QString standIn = standInFor(face, standIns, installed);
+        if (!standIn.isEmpty())
+            QFont::insertSubstitution(face, standIn);
+    }
+#else
+    // None of the designed faces is on Linux, and asking fontconfig which
+    // faces there are costs start-up time. Chosen by width: Liberation Sans
+    // keeps the metrics of the narrow Windows sans faces, where the
+    // fontconfig default is some 13% wider.
     const QString sans = QStringLiteral("Liberation Sans");
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
     QFont::insertSubstitution(QStringLiteral("Lucida Sans"), sans);
     QFont::insertSubstitution(QStringLiteral("Lucida Sans Unicode"), sans);
     QFont::insertSubstitution(QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman"));
     QFont::insertSubstitution(QStringLiteral("Monotype Corsiva"), QStringLiteral("Z003"));
+#endif
+}
+
+QString printedFace(const QString &designed)
+{
+#if defined(Q_OS_WIN)
+    // Else the toolkit finds that the printer has put another face in its
+    // place, and draws every letter as a shape, blocky from the screen face,
+    // which leaves no text on the page.
+    if (designed == QLatin1String("MS Sans Serif")) {
+        const QString truetype = QStringLiteral("Microsoft Sans Serif");
+        const QString standIn = standInFor(truetype, {QStringLiteral("Liberation Sans")},
+                                           [](const QString &family) { return QFontDatabase::hasFamily(family); });
+        return standIn.isEmpty() ? truetype : standIn;
+    }
+#endif
+    return designed;
 }
 
 FontDatabaseWarmUp::FontDatabaseWarmUp() : thread_([] { QFontDatabase::families(); }) {}

@@ -6,7 +6,9 @@
 #include <QColor>
 #include <QPalette>
 #include <QSize>
+#include <QStringList>
 
+#include <functional>
 #include <thread>
 
 class QWidget;
@@ -54,8 +56,20 @@ constexpr int explanationWidth = 64;
 void explain(QWidget &widget, const QString &text);
 
 // Maps the font faces the screens are designed with to installed faces of
-// about the same width, so captions fit their fixed-size controls.
+// about the same width, so captions fit their fixed-size controls: on
+// Linux always; on Windows only a face the system lacks.
 void installFontStandIns();
+
+// The face a page is printed in for a face the screens are designed with:
+// the face itself, but on Windows MS Sans Serif, a face of the screen that
+// printers do not take, as the TrueType face of its design (or the
+// stand-in for that), as Windows itself prints it.
+QString printedFace(const QString &designed);
+
+// What stands in for a designed face: nothing when it is installed, else
+// the first of the stand-ins, best first, that is; nothing when none is.
+QString standInFor(const QString &designed, const QStringList &standIns,
+                   const std::function<bool(const QString &)> &installed);
 
 // Reads the system's font configuration into the toolkit's font database on
 // a thread of its own, the longest step before a first window can paint, so

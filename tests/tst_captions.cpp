@@ -6,6 +6,7 @@
 // within their label's height.
 
 #include "knowledge/conclusions.h"
+#include "runtime/look.h"
 #include "runtime/record.h"
 #include "support/scripted.h"
 
@@ -94,6 +95,26 @@ private slots:
         Fixture f;  // installs the stand-ins
         const QString family = QFontInfo(QFont(designed, 12)).family();
         QVERIFY2(family == installed || family.startsWith(installed + " ["), qPrintable(family));
+    }
+
+    // On Windows a designed face is used where the system has it, and
+    // otherwise the first of its stand-ins that the system has.
+    void standInChoice_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("standIn");
+        QTest::newRow("the face itself") << QStringList{"MS Sans Serif", "Microsoft Sans Serif"} << "";
+        QTest::newRow("the first stand-in") << QStringList{"Liberation Sans", "Microsoft Sans Serif"}
+                                            << "Microsoft Sans Serif";
+        QTest::newRow("a later stand-in") << QStringList{"Arial", "Liberation Sans"} << "Liberation Sans";
+        QTest::newRow("none") << QStringList{"Arial"} << "";
+    }
+    void standInChoice()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, standIn);
+        const auto has = [&](const QString &face) { return installed.contains(face); };
+        QCOMPARE(rt::standInFor("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans"}, has), standIn);
     }
 
     void welcome()

@@ -10,6 +10,7 @@
 #include "runtime/translation.h"
 #include "support/modal.h"
 #include "support/scripted.h"
+#include "support/skips.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -342,6 +343,7 @@ private slots:
     // its captions in Indonesian.
     void printDialog_data()
     {
+        KTHT_SKIP_UNLESS_TOOLKIT_PRINTER_DIALOG();
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("confirmed");
         QTest::newRow("click Batal") << "click:Batal" << false;
@@ -395,6 +397,7 @@ private slots:
     // the dialog open; an existing file is overwritten only on Yes.
     void printDialogFileWarning_data()
     {
+        KTHT_SKIP_UNLESS_TOOLKIT_PRINTER_DIALOG();
         QTest::addColumn<QString>("file");  // "DIR" stands for a folder that exists
         QTest::addColumn<QString>("message");
         QTest::addColumn<QMessageBox::Icon>("icon");
@@ -482,6 +485,8 @@ private slots:
             act(box, "Esc");
         });
         platform.inputBox(nullptr, "Tulis Nama Anda :", "Isi Nama");
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+        KTHT_SKIP_UNLESS_TOOLKIT_PRINTER_DIALOG();
         whenShown([&](QWidget *dialog) {
             if (auto *options = button(dialog, "&Opsi >>"))
                 options->click();

@@ -7,6 +7,7 @@
 
 #include "runtime/record.h"
 #include "support/scripted.h"
+#include "support/skips.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -160,14 +161,16 @@ private slots:
         f.platform.printConfirmed = true;
         QVERIFY(f.click("kes2", "Command2"));
         QVERIFY(QFile::exists(pdf));
-        // The name stands between its caption and the disease heading.
-        const QString page = comparable(pdfText(pdf));
-        const QString caption = comparable(QStringLiteral("Nama Pasien :"));
-        const qsizetype from = page.indexOf(caption) + caption.size();
-        const qsizetype to = page.indexOf(QStringLiteral("Influenza"), from);
-        QVERIFY2(from >= caption.size() && to >= from, qPrintable(page.left(400)));
-        const QString difference = printedDifferently(page.mid(from, to - from), name);
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        if (canReadPrintedPage) {
+            // The name stands between its caption and the disease heading.
+            const QString page = comparable(pdfText(pdf));
+            const QString caption = comparable(QStringLiteral("Nama Pasien :"));
+            const qsizetype from = page.indexOf(caption) + caption.size();
+            const qsizetype to = page.indexOf(QStringLiteral("Influenza"), from);
+            QVERIFY2(from >= caption.size() && to >= from, qPrintable(page.left(400)));
+            const QString difference = printedDifferently(page.mid(from, to - from), name);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
         QCOMPARE(names->text(), name);
 
         // Every screen still answers: back, a new consultation, help.
@@ -183,6 +186,7 @@ private slots:
         QCOMPARE(f.forms().openScreens(), QStringList{"Utama"});
         QVERIFY(f.click("Utama", "Command2"));
         QVERIFY(f.forms().hasEnded());
+        KTHT_SKIP_UNLESS_PAGE_READ();
     }
 };
 

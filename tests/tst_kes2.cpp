@@ -7,6 +7,7 @@
 #include "runtime/record.h"
 #include "support/expected.h"
 #include "support/scripted.h"
+#include "support/skips.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -263,6 +264,9 @@ private slots:
         QVERIFY(f.click("kes2", "Command2"));
         QCOMPARE(f.platform.printDialogs, 1);
         QVERIFY(QFile::exists(pdf));
+        QCOMPARE(f.forms().openScreens(), QStringList{"kes2"});
+        QCOMPARE(shown(f).advice, before.advice);
+        KTHT_SKIP_UNLESS_PAGE_READ();
         const QString page = pdfText(pdf);
         QVERIFY2(page.contains("Nama Pasien : <b>Rina</b> & Co"), qPrintable(page));
         QVERIFY(page.contains("Angina Plaut Vincent"));
@@ -280,8 +284,6 @@ private slots:
             QVERIFY2(next > at, qPrintable(line));
             at = next;
         }
-        QCOMPARE(f.forms().openScreens(), QStringList{"kes2"});
-        QCOMPARE(shown(f).advice, before.advice);
     }
 
     // The page says when it was printed, in Indonesian whatever the user's
@@ -318,6 +320,7 @@ private slots:
         QVERIFY(f.click("kes2", "Command2"));
         QLocale::setDefault(before);
         QVERIFY(QFile::exists(pdf));
+        KTHT_SKIP_UNLESS_PAGE_READ();
         QCOMPARE(pdfInfo(pdf, "Page size"), size);
         QCOMPARE(pdfInfo(pdf, "Pages"), QStringLiteral("1"));
         const QString page = pdfText(pdf);

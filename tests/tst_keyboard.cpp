@@ -8,6 +8,7 @@
 #include "runtime/messagebox.h"
 #include "support/expected.h"
 #include "support/scripted.h"
+#include "support/skips.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -317,6 +318,7 @@ private slots:
     // Escape leaves the printer dialog; "&Cetak " goes on all the same.
     void printDialogEscape()
     {
+        KTHT_SKIP_UNLESS_TOOLKIT_PRINTER_DIALOG();
         QPrinter printer;
         QPrintDialog dialog(&printer);
         dialog.show();

@@ -7,22 +7,73 @@
 // without a regular-expression engine; and the print support comes in only
 // when the user prints. Every screen is built and painted, and every
 // picture on a button or a window asked for at both pixel ratios. Read from
-// the memory map Linux shows in /proc; skipped where there is none.
+// the memory map Linux shows in /proc, or on Windows from the process's
+// modules and its memory's protection; skipped where there is neither.
 
 #include "runtime/record.h"
 #include "support/scripted.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTimer>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#include <psapi.h>
+#endif
+
 namespace {
+
+#if defined(Q_OS_WIN)
+constexpr bool canSeeMemory = true;
+
+// The files of the modules loaded, one a line.
+QString mapped()
+{
+    HMODULE modules[1024];
+    DWORD bytes = 0;
+    if (!K32EnumProcessModules(GetCurrentProcess(), modules, sizeof modules, &bytes))
+        return {};
+    QStringList files;
+    for (DWORD i = 0; i < bytes / sizeof(HMODULE) && i < std::size(modules); ++i) {
+        wchar_t file[MAX_PATH];
+        if (const DWORD length = GetModuleFileNameW(modules[i], file, MAX_PATH))
+            files << QDir::fromNativeSeparators(QString::fromWCharArray(file, int(length)));
+    }
+    return files.join(QLatin1Char('\n'));
+}
+
+// The regions of memory both writable and executable.
+QStringList writableAndExecutable()
+{
+    QStringList regions;
+    MEMORY_BASIC_INFORMATION region;
+    for (auto *at = static_cast<char *>(nullptr); VirtualQuery(at, &region, sizeof region) == sizeof region;
+         at = static_cast<char *>(region.BaseAddress) + region.RegionSize) {
+        if (region.State == MEM_COMMIT && (region.Protect & PAGE_EXECUTE_READWRITE))
+            regions << QStringLiteral("%1 bytes at %2").arg(region.RegionSize).arg(quintptr(region.BaseAddress), 0, 16);
+    }
+    return regions;
+}
+#else
+const bool canSeeMemory = QFile::exists(QStringLiteral("/proc/self/maps"));
 
 QString mapped()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(maps.readAll()) : QString();
 }
+
+QStringList writableAndExecutable()
+{
+    QStringList lines = mapped().split(QLatin1Char('\n'));
+    lines.removeIf([](const QString &line) {
+        return !line.section(QLatin1Char(' '), 1, 1, QString::SectionSkipEmpty).startsWith(QLatin1String("rwx"));
+    });
+    return lines;
+}
+#endif
 
 } // namespace
 
@@ -33,8 +84,11 @@ private slots:
     void initTestCase()
     {
         ignoreOffscreenRaise();
-        if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+        if (!canSeeMemory)
             QSKIP("no memory map to read here");
+        // On Windows the toolkit compiles an expression of its own while the
+        // application object is made, before the program is there.
+        toolkits = writableAndExecutable();
     }
 
     void noImageDecoder()
@@ -82,10 +136,9 @@ private slots:
             QMetaObject::invokeMethod(timer, "timeout");
         }
         QVERIFY(!f.control<QLabel>(QStringLiteral("Utama"), QStringLiteral("jam"))->text().isEmpty());
-        const QStringList lines = mapped().split(QLatin1Char('\n'));
-        for (const QString &line : lines)
-            QVERIFY2(!line.section(QLatin1Char(' '), 1, 1, QString::SectionSkipEmpty).startsWith(QLatin1String("rwx")),
-                     qPrintable(line));
+        QStringList regions = writableAndExecutable();
+        regions.removeIf([this](const QString &region) { return toolkits.contains(region); });
+        QVERIFY2(regions.isEmpty(), qPrintable(regions.join(QLatin1Char('\n'))));
     }
 
     // "&Cetak " brings in the print support, and its printer dialog asks.
@@ -99,6 +152,9 @@ private slots:
         QCOMPARE(f.platform.printDialogs, 1);
         QVERIFY(mapped().contains(QLatin1String("PrintSupport")));
     }
+
+private:
+    QStringList toolkits;  // writable and executable before any screen
 };
 
 QTEST_MAIN(TestLoaded)

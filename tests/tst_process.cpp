@@ -6,8 +6,10 @@
 // user's clicks come from a generic plugin loaded into it (process/clicker.cpp).
 
 #include "support/pdf.h"
+#include "support/skips.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -82,6 +84,9 @@ Ended run(const QProcessEnvironment &env, const QStringList &arguments = {},
     }
     e.out += QString::fromUtf8(p.readAllStandardOutput());
     e.err = QString::fromUtf8(p.readAllStandardError());
+    // Lines as printed, whatever the platform ends them with.
+    e.out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    e.err.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     e.status = p.exitStatus();
     e.code = p.exitCode();
     return e;
@@ -178,6 +183,9 @@ private slots:
     // reinstall. What it could not open is named as it was given.
     void noDisplay_data()
     {
+#if !defined(Q_OS_LINUX)
+        QSKIP("the message for no display is Linux's: Windows always has a display");
+#endif
         QTest::addColumn<QString>("display");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("says");
@@ -218,7 +226,9 @@ private slots:
         QTest::addColumn<QStringList>("outLines");  // among the lines printed
         QTest::addColumn<QString>("err");           // all of it
         const QString hint = " Gunakan --help untuk melihat opsi yang tersedia.\n";
-        const QStringList help = {"Penggunaan: " KTHT_EXECUTABLE " [opsi]", "Opsi:",
+        // The program names itself as it was started, in the system's own
+        // path separators.
+        const QStringList help = {"Penggunaan: " + QDir::toNativeSeparators(KTHT_EXECUTABLE) + " [opsi]", "Opsi:",
                                   "  -h, --help     Menampilkan bantuan tentang opsi baris perintah.",
                                   "  -v, --version  Menampilkan informasi versi."};
         const QStringList version = {"konsultasi-tht " KTHT_VERSION};
@@ -287,6 +297,7 @@ private slots:
     // keeps the user's own time format.
     void clock_data()
     {
+        KTHT_SKIP_UNLESS_LOCALE_FROM_ENVIRONMENT();
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("format");
         QTest::newRow("C") << "C" << "HH:mm:ss";
@@ -317,6 +328,8 @@ private slots:
     // Indonesian whatever the user's locale.
     void printedDate_data()
     {
+        KTHT_SKIP_UNLESS_TOOLKIT_PRINTER_DIALOG();
+        KTHT_SKIP_UNLESS_PAGE_READ();
         QTest::addColumn<QString>("lang");
         QTest::newRow("English") << "en_US.UTF-8";
         QTest::newRow("C") << "C";

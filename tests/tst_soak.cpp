@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 
 #include <malloc.h>
+#if defined(__GLIBC__)
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -26,10 +28,27 @@ struct Usage
     size_t heap;
 };
 
+// The bytes the C library's allocator has handed out and not had back.
+size_t heapInUse()
+{
+#if defined(__GLIBC__)
+    return mallinfo2().uordblks;
+#elif defined(Q_OS_WIN)
+    // Windows keeps no such count: add up the blocks in use.
+    size_t used = 0;
+    _HEAPINFO block{};
+    while (_heapwalk(&block) == _HEAPOK) {
+        if (block._useflag == _USEDENTRY)
+            used += block._size;
+    }
+    return used;
+#endif
+}
+
 Usage usage()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return {QApplication::allWidgets().size(), mallinfo2().uordblks};
+    return {QApplication::allWidgets().size(), heapInUse()};
 }
 
 // One consultation from the welcome screen back to it; false when a screen
@@ -107,7 +126,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-#if !defined(__SANITIZE_ADDRESS__)
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
     // glibc's per-thread cache keeps up to seven freed blocks of every small
     // size, and mallinfo counts them as in use: some hundred kilobytes that
     // fill slowly over a long run and look like a leak. The cache can only be

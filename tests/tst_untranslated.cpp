@@ -12,6 +12,7 @@
 #include "runtime/platform.h"
 #include "runtime/translation.h"
 #include "support/modal.h"
+#include "support/skips.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -387,6 +388,7 @@ private slots:
 
     void printDialogPages()
     {
+        KTHT_SKIP_UNLESS_TOOLKIT_PRINTER_DIALOG();
         check(printDialog([](Walk &walk, QWidget *dialog) {
             if (auto *options = find<QAbstractButton>(dialog, "&Opsi >>"))
                 options->click();
@@ -398,6 +400,7 @@ private slots:
 
     void printerProperties()
     {
+        KTHT_SKIP_UNLESS_TOOLKIT_PRINTER_DIALOG();
         check(printDialog([](Walk &walk, QWidget *dialog) {
             whenShown(
                 [&walk](QWidget *properties) {
@@ -412,6 +415,7 @@ private slots:
 
     void fileDialog()
     {
+        KTHT_SKIP_UNLESS_TOOLKIT_PRINTER_DIALOG();
         check(printDialog([](Walk &walk, QWidget *dialog) {
             whenShown(
                 [&walk](QWidget *files) {
@@ -432,6 +436,7 @@ private slots:
 
     void fileWarnings_data()
     {
+        KTHT_SKIP_UNLESS_TOOLKIT_PRINTER_DIALOG();
         QTest::addColumn<QString>("file");  // DIR stands for a folder that exists
         QTest::newRow("cannot be written") << "DIR/hilang/x.pdf";
         QTest::newRow("a folder") << "DIR";
@@ -479,18 +484,20 @@ private slots:
             QTest::keyClick(box, Qt::Key_Escape);
         });
         platform.inputBox(nullptr, "Tulis Nama Anda :", "Isi Nama");
-        const Walk printing = printDialog([](Walk &, QWidget *) {});
+        const Walk printing = toolkitPrinterDialog ? printDialog([](Walk &, QWidget *) {}) : Walk();
         const QString commandLine = (commandLineEnglish({"--help"}) + commandLineEnglish({"--bogus"})).join('\n');
         translation.emplace();
         QCoreApplication::removeTranslator(&listener);
         QCoreApplication::installTranslator(&listener);
 
         const QString english = names.english(listener).join('\n') + '\n' + printing.english(listener).join('\n');
-        for (const char *text : {"\"Cancel\"", "\"&Copy", "\"Select All", "title: \"Print\"", "\"&Name:\"",
-                                 "\"Output &file:\"", "\"P&roperties\""})
+        for (const char *text : {"\"Cancel\"", "\"&Copy", "\"Select All"})
             QVERIFY2(english.contains(text), qPrintable(text + ("\nnot in:\n" + english)));
         for (const char *text : {"Usage", "Options:", "Displays help on commandline options.", "Unknown"})
             QVERIFY2(commandLine.contains(text), qPrintable(text + ("\nnot in:\n" + commandLine)));
+        KTHT_SKIP_UNLESS_TOOLKIT_PRINTER_DIALOG();
+        for (const char *text : {"title: \"Print\"", "\"&Name:\"", "\"Output &file:\"", "\"P&roperties\""})
+            QVERIFY2(english.contains(text), qPrintable(text + ("\nnot in:\n" + english)));
     }
 };
 

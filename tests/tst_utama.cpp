@@ -8,6 +8,8 @@
 #include "support/scripted.h"
 
 #include <QLabel>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
@@ -106,6 +108,12 @@ private slots:
 
     void clockWritesOnlyOnChange()
     {
+        // The clock shows the locale's long time format. The C locale's is
+        // the one typed here; Linux runs the tests in it, Windows has none
+        // to run in.
+        const QLocale before;
+        QLocale::setDefault(QLocale::c());
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
         Fixture f;
         f.program.start();
         auto *jam = f.control<QLabel>("Utama", "jam");

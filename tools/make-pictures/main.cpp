@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -134,7 +135,7 @@ QPainterPath exclamation(int size, double top, double barEnd, double dotTop)
 
 // --- window icon -----------------------------------------------------------
 
-bool drawSalib(int s)
+QImage drawSalib(int s)
 {
     QImage image(s, s, QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -150,8 +151,74 @@ bool drawSalib(int s)
     p.fillRect(s / 2 - half, margin, 2 * half, s - 2 * margin, red);
     p.fillRect(margin, s / 2 - half, s - 2 * margin, 2 * half, red);
     p.end();
+    return image;
+}
 
-    return save(image, QStringLiteral("salib-%1.png").arg(s), "PNG");
+void appendLE(QByteArray &out, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xff));
+}
+
+// The Windows program and file icon: every size of the window icon in one
+// file. The small sizes as bitmaps, which every part of Windows reads; the
+// largest as PNG, as Windows stores it.
+bool saveIcon(const std::vector<QImage> &sizes, const QString &name)
+{
+    std::vector<QByteArray> entries;
+    for (const QImage &source : sizes) {
+        const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+        QByteArray data;
+        if (image.width() >= 256) {
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+        } else {
+            const int w = image.width(), h = image.height();
+            const int maskStride = ((w + 31) / 32) * 4;
+            appendLE(data, 40, 4);  // BITMAPINFOHEADER, twice the height for the mask
+            appendLE(data, quint32(w), 4);
+            appendLE(data, quint32(2 * h), 4);
+            appendLE(data, 1, 2);
+            appendLE(data, 32, 2);
+            appendLE(data, 0, 4);
+            appendLE(data, quint32(w * h * 4 + maskStride * h), 4);
+            appendLE(data, 0, 16);
+            for (int y = h - 1; y >= 0; --y) {
+                const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+                for (int x = 0; x < w; ++x)
+                    appendLE(data, line[x], 4);  // B, G, R, A
+            }
+            data.append(QByteArray(maskStride * h, '\0'));  // all opaque
+        }
+        entries.push_back(data);
+    }
+    QByteArray file;
+    appendLE(file, 0, 2);
+    appendLE(file, 1, 2);  // an icon
+    appendLE(file, quint32(sizes.size()), 2);
+    quint32 offset = quint32(6 + 16 * sizes.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const int w = sizes[i].width();
+        appendLE(file, quint32(w >= 256 ? 0 : w), 1);
+        appendLE(file, quint32(w >= 256 ? 0 : sizes[i].height()), 1);
+        appendLE(file, 0, 2);
+        appendLE(file, 1, 2);
+        appendLE(file, 32, 2);
+        appendLE(file, quint32(entries[i].size()), 4);
+        appendLE(file, offset, 4);
+        offset += quint32(entries[i].size());
+    }
+    for (const QByteArray &entry : entries)
+        file.append(entry);
+    const QString path = QDir(g_outDir).filePath(name);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size()) {
+        std::fprintf(stderr, "make-pictures: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
 }
 
 // --- toolbar icons ---------------------------------------------------------
@@ -478,8 +545,12 @@ int main(int argc, char **argv)
     }
 
     bool ok = true;
-    for (int s : {16, 32, 48, 256})
-        ok &= drawSalib(s);
+    std::vector<QImage> salib;
+    for (int s : {16, 32, 48, 256}) {
+        salib.push_back(drawSalib(s));
+        ok &= save(salib.back(), QStringLiteral("salib-%1.png").arg(s), "PNG");
+    }
+    ok &= saveIcon(salib, QStringLiteral("salib.ico"));
     for (int s : {16, 32}) {
         ok &= drawMulai(s);
         ok &= drawKeluar(s);
