@@ -76,8 +76,15 @@ cleanup() {
 trap cleanup EXIT
 export CUPS_SERVER=$cups/cups.sock
 for _ in $(seq 50); do [ -S "$CUPS_SERVER" ] && break; sleep 0.2; done
+# CUPS runs its filters as lp, which cannot reach a work folder under a
+# home such as /root; Wine's PostScript needs none, so the printer's
+# description takes it as it comes and hands it to the backend, which runs
+# as root. The description itself stays, so Wine lays the page out for A4.
+sed 's/^\*% cupsFilter:.*/*cupsFilter: "application\/postscript 0 -"/' \
+  /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd >"$cups/PDF.ppd"
+grep -q '^\*cupsFilter: "application/postscript 0 -"' "$cups/PDF.ppd" || die "cups-pdf's printer description has changed"
 # (lpadmin warns that printer drivers are deprecated; cups-pdf is one.)
-lpadmin -p PDF -E -v "cups-pdf:/$instance" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>&1 | { grep -v deprecated || true; } >&2
+lpadmin -p PDF -E -v "cups-pdf:/$instance" -P "$cups/PDF.ppd" 2>&1 | { grep -v deprecated || true; } >&2
 lpadmin -d PDF
 lpstat -d | grep -q PDF || die "the PDF printer is not there"
 
@@ -129,6 +136,8 @@ wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Konsultasi THT.
 consultation "$cups/pdf"
 pdf=$(ls "$cups"/pdf/*.pdf)
 text=$(pdftotext "$pdf" - | tr -s ' \n' '  ')
+# An empty page is most often CUPS failing the job: say why.
+[ -n "${text// }" ] || die "the printed page is empty; CUPS said:"$'\n'"$(grep -E '^E |\[Job [0-9]+\].*(fail|denied|rror)' "$cups/log/error_log" 2>/dev/null)"
 grep -qF "$name" <<<"$text" || die "the printed page lacks the name: $text"
 grep -qF "$disease" <<<"$text" || die "the printed page lacks the disease: $text"
 
