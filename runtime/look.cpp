@@ -14,6 +14,16 @@
 #include <QWidget>
 
 namespace rt {
+namespace {
+
+#if defined(Q_OS_WIN)
+bool installedFace(const QString &family)
+{
+    return QFontDatabase::hasFamily(family);
+}
+#endif
+
+} // namespace
 
 void applyWindowKind(QWidget &window, WindowKind kind, QSize client)
 {
@@ -116,10 +126,9 @@ void installFontStandIns()
         {"Bookman Old Style", {QStringLiteral("URW Bookman"), QStringLiteral("Georgia")}},
         {"Monotype Corsiva", {QStringLiteral("Z003"), QStringLiteral("Palatino Linotype")}},
     };
-    const auto installed = [](const QString &family) { return QFontDatabase::hasFamily(family); };
     for (const auto &[designed, standIns] : table) {
         const QString face = QString::fromLatin1(designed);
-        const QString standIn = standInFor(face, standIns, installed);
+        const QString standIn = standInFor(face, standIns, installedFace);
         if (!standIn.isEmpty())
             QFont::insertSubstitution(face, standIn);
     }
@@ -145,8 +154,7 @@ QString printedFace(const QString &designed)
     // which leaves no text on the page.
     if (designed == QLatin1String("MS Sans Serif")) {
         const QString truetype = QStringLiteral("Microsoft Sans Serif");
-        const QString standIn = standInFor(truetype, {QStringLiteral("Liberation Sans")},
-                                           [](const QString &family) { return QFontDatabase::hasFamily(family); });
+        const QString standIn = standInFor(truetype, {QStringLiteral("Liberation Sans")}, installedFace);
         return standIn.isEmpty() ? truetype : standIn;
     }
 #endif

@@ -86,9 +86,11 @@ private slots:
         ignoreOffscreenRaise();
         if (!canSeeMemory)
             QSKIP("no memory map to read here");
+#if defined(Q_OS_WIN)
         // On Windows the toolkit compiles an expression of its own while the
         // application object is made, before the program is there.
         toolkits = writableAndExecutable();
+#endif
     }
 
     void noImageDecoder()
@@ -154,7 +156,7 @@ private slots:
     }
 
 private:
-    QStringList toolkits;  // writable and executable before any screen
+    QStringList toolkits;  // on Windows, writable and executable before any screen
 };
 
 QTEST_MAIN(TestLoaded)

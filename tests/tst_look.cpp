@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -317,8 +318,9 @@ private slots:
         const QImage ours = pixelsOf(f.window(screen));
         std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
         frame->setStyle(fusion.get());
+        // Lent for the comparison only, however it ends.
+        const auto giveBack = qScopeGuard([frame] { frame->setStyle(nullptr); });
         QCOMPARE(pixelsOf(f.window(screen)), ours);
-        frame->setStyle(nullptr);
     }
 
     // Where there is no button, there is no picture either: help and result

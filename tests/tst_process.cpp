@@ -46,10 +46,10 @@ QProcessEnvironment inLocale(QProcessEnvironment env, const QString &lang)
     return env;
 }
 
-// With no display of any kind.
-QProcessEnvironment withoutDisplay()
+// The environment given (the test's own unless named) with no display of
+// any kind.
+QProcessEnvironment withoutDisplay(QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
         env.remove(name);
     return env;
@@ -283,12 +283,8 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, line);
-        QProcessEnvironment env = clicking("report+Utama.Command2");
-        if (arguments.contains("-platform")) {
-            for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-                env.remove(name);
-        }
-        const Ended e = run(env, arguments);
+        const QProcessEnvironment env = clicking("report+Utama.Command2");
+        const Ended e = run(arguments.contains("-platform") ? withoutDisplay(env) : env, arguments);
         verifyEnded(e);
         QVERIFY2(e.out.split('\n').contains(line), qPrintable(e.out + e.err));
     }

@@ -7,6 +7,7 @@
 # it for a tool window. A click at a control's place in the design (twips,
 # 15 to a pixel, from the client area's corner) lands on it. Sourced by
 # packages.sh, which sets `shots` (a folder for pictures, or empty).
+
 # The X window of the window titled exactly TITLE, other than EXCEPT, once
 # it is shown and painted; fails after half a minute.
 window() {
@@ -36,15 +37,21 @@ gone() {
   return 1
 }
 
-# Clicks in window ID, whose client area is WIDTH x HEIGHT twips, at X, Y
-# twips of that area. A frame around it is as wide at the sides and the
-# bottom, and has the title bar on top.
-click() {
-  local id=$1 width=$(($2 / 15)) height=$(($3 / 15)) x=$(($4 / 15)) y=$(($5 / 15))
-  local WIDTH HEIGHT side top
+# Sets `side` and `top`, in pixels, to where the client area of window ID,
+# WIDTH x HEIGHT pixels, starts in it. A frame around it is as wide at the
+# sides and the bottom, and has the title bar on top.
+client_corner() {
+  local id=$1 width=$2 height=$3 WIDTH HEIGHT
   eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
   side=$(((WIDTH - width) / 2))
   top=$((HEIGHT - height - side))
+}
+
+# Clicks in window ID, whose client area is WIDTH x HEIGHT twips, at X, Y
+# twips of that area.
+click() {
+  local id=$1 x=$(($4 / 15)) y=$(($5 / 15)) side top
+  client_corner "$id" $(($2 / 15)) $(($3 / 15))
   xdotool mousemove --window "$id" $((side + x)) $((top + y)) click 1
 }
 
@@ -60,12 +67,10 @@ keys() {
 # second or two after it is shown.
 picture() {
   [ -n "$shots" ] || return 0
-  local id=$1 width=$(($2 / 15)) height=$(($3 / 15)) name=$4 WIDTH HEIGHT side top
+  local id=$1 width=$(($2 / 15)) height=$(($3 / 15)) name=$4 side top
   mkdir -p "$shots"
   sleep 3
-  eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
-  side=$(((WIDTH - width) / 2))
-  top=$((HEIGHT - height - side))
+  client_corner "$id" "$width" "$height"
   import -window "$id" -crop "${width}x${height}+${side}+${top}" +repage "$shots/$name.png"
 }
 

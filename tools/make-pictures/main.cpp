@@ -32,15 +32,21 @@ namespace {
 
 QString g_outDir;
 
-bool save(const QImage &image, const QString &name, const char *format, int quality = -1)
+// Names the file written, or says that it could not be.
+bool reported(const QString &path, bool written)
 {
-    const QString path = QDir(g_outDir).filePath(name);
-    if (!image.save(path, format, quality)) {
+    if (!written) {
         std::fprintf(stderr, "make-pictures: cannot write %s\n", qPrintable(path));
         return false;
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+bool save(const QImage &image, const QString &name, const char *format, int quality = -1)
+{
+    const QString path = QDir(g_outDir).filePath(name);
+    return reported(path, image.save(path, format, quality));
 }
 
 QImage transparentCanvas(int size)
@@ -213,12 +219,7 @@ bool saveIcon(const std::vector<QImage> &sizes, const QString &name)
         file.append(entry);
     const QString path = QDir(g_outDir).filePath(name);
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size()) {
-        std::fprintf(stderr, "make-pictures: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
+    return reported(path, out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
 }
 
 // --- toolbar icons ---------------------------------------------------------
